@@ -6,7 +6,9 @@
 #include <orv/propertyeditor/workflow/WflwMetaData.h>
 #include <orv/propertyeditor/workflow/WflwUpgradeHelper.h>
 #include <orv/propertyeditor/workflow/WflwUpgrader.h>
+#include <orv/propertyeditor/workflow/WorkflowUpgrade.h>
 #include <orv/remote/RemoteHandlers.h>
+#include <orv/remote/SilentServers.h>
 #include <orv/resources/ResourceManager.h>
 #include <orv/resources/ResourceReferenceUtils.h>
 
@@ -106,6 +108,8 @@ private Q_SLOTS:
     void aServerThatFailsEndsTheStep();
     void aFailureInTheMiddleLeavesTheDocument();
     void anOldUnifiDocumentArrives();
+    void itemsNamedLikeMsFilesArriveWithoutTheirPasswords();
+    void aSilentServerIsWaitedForOnceInARun();
 };
 
 void TestUnifiUpgradeSteps::initTestCase()
@@ -470,6 +474,63 @@ void TestUnifiUpgradeSteps::anOldUnifiDocumentArrives()
     ORV_VERIFY_OK(
         WflwUpgrader::upgradeWorkflow(WflwMetaData::currentWorkflowVersion(), &content, nullptr, false));
     QCOMPARE(tableOf(content), tableOf(PropertyEditorContent(upgraded)));
+}
+
+void TestUnifiUpgradeSteps::itemsNamedLikeMsFilesArriveWithoutTheirPasswords()
+{
+    const LogCapture log;
+    ServerFixture fixture;
+    fixture.server.setAnswer(kItem, {.body = R"({"id": "0b61", "name": "inj 1.raw", "path": "Runs"})"});
+    fixture.server.setAnswer(kFolder, {.body = R"({"name": "Runs", "path": "Company/Year/Runs"})"});
+    const QString old = u"unifi:/ann:pw0rd@lab.example:50034/Company/Runs/inj 1.raw"_s;
+    const PropertyEditorContent content =
+        ofSamples({sample(1, u"lot 1"_s, old,
+                          {{u"Metadata"_s, oldMetadata(u"https://ann:pw0rd@lab.example:50034/unifi/v1"_s)}})},
+                  {{u"version"_s, u"5.6.0"_s}});
+    const WorkflowUpgradeReport report =
+        WorkflowUpgrade::run(content.document(), {.accessSampleData = true, .baseUrl = {}});
+    ORV_VERIFY_OK(report.error);
+    QCOMPARE(pathOf(PropertyEditorContent(report.upgraded)),
+             u"unifi:/lab.example/{0b61}/Company/Year/Runs/inj 1.raw"_s);
+    QString told = report.notes.join(u'|');
+    for (const WorkflowUpgradeStep &step : report.steps) {
+        for (const WorkflowUpgradeChange &change : step.changes) {
+            const QJsonArray values{change.path, change.from, change.to};
+            told += QString::fromUtf8(QJsonDocument(values).toJson());
+        }
+    }
+    for (const LogCapture::Line &line : log.lines())
+        told += line.text;
+    QVERIFY(told.contains(u"lab.example"_s));
+    QVERIFY2(!told.contains(u"pw0rd"_s), qPrintable(told));
+}
+
+void TestUnifiUpgradeSteps::aSilentServerIsWaitedForOnceInARun()
+{
+    const LogCapture log;
+    ServerFixture fixture;
+    fixture.server.setAnswer(kFolder, {.manner = HttpTestServer::Manner::Silent});
+    const PropertyEditorContent content =
+        ofSamples({sample(1, u"lot 1"_s, kReference, knownOf(kReference, item(u"inj 1"_s, u"Runs"_s)))},
+                  {{u"version"_s, u"5.31.0"_s}});
+    SilentServers silentServers;
+    const auto failureOf = [&content](SilentServers *servers) {
+        return WorkflowUpgrade::run(
+                   content.document(),
+                   {.accessSampleData = false, .baseUrl = {}, .user = {}, .silentServers = servers})
+            .error;
+    };
+    const Error first = failureOf(&silentServers);
+    QVERIFY(first.errorMessage().contains(u"did not answer in time"_s));
+    QCOMPARE(fixture.server.requests().size(), 1);
+    const Error second = failureOf(&silentServers);
+    QCOMPARE(second.errorMessage(), first.errorMessage());
+    QVERIFY(second.details().join(u'|').contains(u"wasn't asked again"_s));
+    QCOMPARE(fixture.server.requests().size(), 1);
+    // Another run asks anew.
+    fixture.server.setAnswer(kFolder, {.body = R"({"name": "Runs", "path": "Company/Year/Runs"})"});
+    ORV_VERIFY_OK(failureOf(nullptr));
+    QVERIFY(failureOf(&silentServers).hasError());
 }
 
 ORV_REGISTER_TEST(TestUnifiUpgradeSteps)
